@@ -1,0 +1,27 @@
+// cloak_b: the first pairing alone (a against half of c, b against d), exact half.
+// Cost: constant.
+#include <cstdio>
+#include <iostream>
+
+using namespace std;
+
+// The exact half: a 32-bit x times 0.5 in double is exact, so this holds
+// exactly when 2a >= x over the integers, with no overflow.
+static bool half_fits(int a, int b, int x, int y) { return a >= x * 0.5 && b >= y; }
+
+static int open_failed(const char* file) {
+    fprintf(stderr, "cloak_b: cannot open %s\n", file);
+    return 2;
+}
+
+int main() {
+    if (!freopen("cloak.in", "r", stdin)) return open_failed("cloak.in");
+    if (!freopen("cloak.out", "w", stdout)) return open_failed("cloak.out");
+    int a = 0, b = 0, c = 0, d = 0;
+    cin >> a >> b >> c >> d;
+    if (half_fits(a, b, c, d))
+        cout << "YES" << endl;
+    else
+        cout << "NO" << endl;
+    return 0;
+}

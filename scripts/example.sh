@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything, then runs one program on a shipped example the way a
+# judge does and prints its answer. Usage: scripts/example.sh [PROGRAM]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-cloak_e}
+problem=${program%%_*}
+bash scripts/build.sh >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "examples/$problem.in" "$work/"
+(cd "$work" && "$OLDPWD/build/bin/$program")
+echo "$program on examples/$problem.in wrote $problem.out:"
+cat "$work/$problem.out"
