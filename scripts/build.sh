@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build flags=()
-if [ "${1:-}" = "--sanitize" ]; then dir=build-asan flags=(-DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo); fi
+if [ "${1:-}" = "--sanitize" ]; then dir=build-asan flags=(-DSANITIZE=ON); fi
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 [ -f "$dir/CMakeCache.txt" ] && gen=()
