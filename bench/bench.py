@@ -56,9 +56,9 @@ def main(argv):
         files = [f for f in files if os.path.basename(f)[:-9] in argv]
     print("%-16s %10s %10s %10s %8s %6s" % ("program", "size", "median s", "peak MiB", "floor x", "exit"))
     for path in files:
-        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+        loader_info = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        mod = importlib.util.module_from_spec(loader_info)
+        loader_info.loader.exec_module(mod)
         for case in mod.CASES:
             program = case["program"]
             problem = case.get("problem", program.split("_")[0])
