@@ -1,0 +1,44 @@
+// exhibition_e: "YES" when at most k values have AND 0 over the 12 flag bits,
+// by the table of the fewest values per mask, the empty choice at mask 4095.
+// No shortcut for large k. File streams.
+// Cost: O(n * 4096).
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+using namespace std;
+
+const int full_mask = 4095;
+
+int fewest[full_mask + 1];
+
+int main() {
+    ifstream in("exhibition.in");
+    if (!in) {
+        fprintf(stderr, "exhibition_e: cannot open exhibition.in\n");
+        return 2;
+    }
+    ofstream out("exhibition.out");
+    if (!out) {
+        fprintf(stderr, "exhibition_e: cannot open exhibition.out\n");
+        return 2;
+    }
+    int n = 0, k = 0;
+    in >> n >> k;
+    if (n < 0) {
+        fprintf(stderr, "exhibition_e: n below 0\n");
+        return 1;
+    }
+    int* values = new int[n]();
+    for (int i = 0; i < n; i++) in >> values[i];
+    // n + 1 stands for unreached: no choice needs more than n values.
+    for (int m = 0; m < full_mask; m++) fewest[m] = n + 1;
+    // i & v never exceeds i: each value joins a choice at most once per pass.
+    for (int t = 0; t < n; t++) {
+        int v = values[t];
+        for (int i = 0; i <= full_mask; i++) fewest[i & v] = min(fewest[i & v], fewest[i] + 1);
+    }
+    out << (fewest[0] <= k ? "YES" : "NO");
+    delete[] values;
+    return 0;
+}
