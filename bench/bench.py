@@ -5,12 +5,15 @@ Usage: python3 bench/bench.py [PROBLEM ...]   (default: every bench/*_bench.py)
 
 Each bench/PROBLEM_bench.py defines CASES, a list of dicts:
   program   the program to time
-  size      a label for the test size (a number)
+  size      the test size (a number); the table also times size // 2
   make      function(size) -> input bytes or str (seeded, deterministic)
   runs      optional, runs to take the median over (default 5)
-  floor     optional, a program that only reads and writes like `program`
-The table shows the median wall time, peak memory (max RSS) and, where a
-floor is named, the ratio to it.
+  floor     optional (READ, WRITE): io_floor's reading and writing calls
+            (see io_floor.cpp), timed on the same input and writing as many
+            bytes as the program did
+  half      optional, False to skip the run at half the size
+The table shows the median wall time, peak memory (max RSS), the ratio to
+the I/O floor and the median time at half the size.
 """
 import glob
 import importlib.util
@@ -26,52 +29,66 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.environ.get("CONTEST_BIN", os.path.join(ROOT, "build", "bin"))
 
 
-def time_once(program, data, problem):
+def time_once(argv, data, problem):
     work = tempfile.mkdtemp(prefix="bench.")
     try:
         with open(os.path.join(work, problem + ".in"), "wb") as f:
             f.write(data)
         start = time.monotonic()
-        p = subprocess.Popen([os.path.join(BIN, program)], cwd=work,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p = subprocess.Popen(argv, cwd=work, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(p.pid, 0)
         seconds = time.monotonic() - start
-        return seconds, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+        out = os.path.join(work, problem + ".out")
+        size = os.path.getsize(out) if os.path.exists(out) else 0
+        return seconds, usage.ru_maxrss, os.waitstatus_to_exitcode(status), size
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-def measure(program, data, problem, runs):
-    times, peak, code = [], 0, 0
+def measure(argv, data, problem, runs):
+    times, peak, code, size = [], 0, 0, 0
     for _ in range(runs):
-        t, rss, code = time_once(program, data, problem)
+        t, rss, code, size = time_once(argv, data, problem)
         times.append(t)
         peak = max(peak, rss)
-    return statistics.median(times), peak, code
+    return statistics.median(times), peak, code, size
+
+
+def as_bytes(data):
+    return data.encode() if isinstance(data, str) else data
 
 
 def main(argv):
     files = sorted(glob.glob(os.path.join(ROOT, "bench", "*_bench.py")))
     if argv:
         files = [f for f in files if os.path.basename(f)[:-9] in argv]
-    print("%-16s %10s %10s %10s %8s %6s" % ("program", "size", "median s", "peak MiB", "floor x", "exit"))
+    print("| program | size | median s | peak MiB | I/O floor s | x floor | half size s | exit |")
+    print("|---|---|---|---|---|---|---|---|")
     for path in files:
-        loader_info = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        mod = importlib.util.module_from_spec(loader_info)
-        loader_info.loader.exec_module(mod)
+        info = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        mod = importlib.util.module_from_spec(info)
+        info.loader.exec_module(mod)
         for case in mod.CASES:
             program = case["program"]
             problem = case.get("problem", program.split("_")[0])
-            data = case["make"](case["size"])
-            if isinstance(data, str):
-                data = data.encode()
             runs = case.get("runs", 5)
-            t, rss, code = measure(program, data, problem, runs)
-            ratio = ""
+            data = as_bytes(case["make"](case["size"]))
+            t, rss, code, out_size = measure([os.path.join(BIN, program)], data, problem, runs)
+            floor_t, ratio = "", ""
             if case.get("floor"):
-                ft, _, _ = measure(case["floor"], data, problem, runs)
+                read, write = case["floor"]
+                ft, _, _, _ = measure([os.path.join(BIN, "io_floor"), read, write, problem,
+                                       str(out_size)], data, problem, runs)
+                floor_t = "%.3f" % ft
                 ratio = "%.1f" % (t / ft) if ft > 0 else "-"
-            print("%-16s %10s %10.3f %10.1f %8s %6d" % (program, case["size"], t, rss / 1024.0, ratio, code))
+            half = ""
+            if case.get("half", True) and case["size"] >= 2:
+                hdata = as_bytes(case["make"](case["size"] // 2))
+                ht, _, _, _ = measure([os.path.join(BIN, program)], hdata, problem, runs)
+                half = "%.3f" % ht
+            print("| %s | %s | %.3f | %.1f | %s | %s | %s | %d |" % (
+                program, case["size"], t, rss / 1024.0, floor_t, ratio, half, code))
             sys.stdout.flush()
 
 
