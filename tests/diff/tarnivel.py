@@ -80,7 +80,6 @@ def make_test(rng, n, q, new_segment, removal_share=0.35):
     return "%d %d\n%s\n" % (n, q, "\n".join(lines))
 
 
-
 def gen_small(rng):
     n = rng.randint(0, 8)
     lo, hi = -rng.randint(1, 6), rng.randint(1, 6)
@@ -103,9 +102,51 @@ def gen_bounds(rng):
     return make_test(rng, n, rng.randint(1, 30), seg)
 
 
+def gen_wide(rng):
+    # Any 32-bit ends, so lengths and unions wrap; n is the union of two of
+    # the segments so that pairs still match.
+    pool = [INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX, -BOUND - 1, BOUND + 1, 0, -1,
+            rng.randint(INT_MIN, INT_MAX), rng.randint(INT_MIN, INT_MAX)]
+
+    def seg(rng):
+        a, b = rng.choice(pool) + rng.randint(0, 1), rng.choice(pool) - rng.randint(0, 1)
+        a, b = wrap(a), wrap(b)
+        return min(a, b), max(a, b)
+    (a, b), (c, d) = seg(rng), seg(rng)
+    if b < c or d < a:
+        n = wrap(wrap(b - a) + wrap(d - c))
+    else:
+        n = wrap(max(b, d) - min(a, c))
+    return make_test(rng, n, rng.randint(1, 30), seg)
+
+
+def gen_long(rng):
+    n = rng.randint(0, 30)
+
+    def seg(rng):
+        l = rng.randint(-40, 40)
+        return l, l + rng.randint(0, n + 5)
+    return make_test(rng, n, rng.randint(1000, 3000), seg)
+
+
+def clean_end(text, out):
+    return out.count(b"\n") == len(parse(text)[1]) or "one line per query"
+
+
+BRUTE = ["tarnivel_k", "tarnivel_l", "tarnivel_m"]
 checks = Checks()
-checks.against("tarnivel_d against the bounded model, small coordinates", "tarnivel_d",
-               gen_small, model(True), count=300, seconds=10)
+checks.agree("tarnivel_d = brute forces, small coordinates", ["tarnivel_d"] + BRUTE,
+             gen_small, count=300, seconds=12)
 checks.against("tarnivel_d against the bounded model, ends near the bounds", "tarnivel_d",
-               gen_bounds, model(True), count=300, seconds=10, seed=2)
+               gen_bounds, model(True), count=300, seconds=8, seed=2)
+checks.against("tarnivel_l against the unbounded model, ends near the bounds", "tarnivel_l",
+               gen_bounds, model(False), count=300, seconds=6, seed=3)
+checks.agree("brute forces agree on wrapping 32-bit ends", BRUTE, gen_wide,
+             count=200, seconds=6, seed=4)
+checks.against("tarnivel_l against the unbounded model, wrapping 32-bit ends", "tarnivel_l",
+               gen_wide, model(False), count=200, seconds=6, seed=5)
+checks.holds("tarnivel_d ends cleanly on wrapping 32-bit ends", "tarnivel_d", gen_wide,
+             clean_end, count=200, seconds=4, seed=6)
+checks.agree("tarnivel_d = tarnivel_k = tarnivel_l, thousands of queries",
+             ["tarnivel_d", "tarnivel_k", "tarnivel_l"], gen_long, count=10, seconds=8, seed=7)
 sys.exit(checks.finish())
