@@ -34,6 +34,7 @@ bag inside_marks;         // +1 at b - n + 2, -1 at a + 1 for segments shorter t
 int n, q;
 long long answer;
 int seg_left[MAX_QUERIES], seg_right[MAX_QUERIES];
+char present[MAX_QUERIES];  // only to refuse removals of segments that are not present
 
 static int count_partners(int l, int r) {
     int len = r - l;
@@ -87,13 +88,15 @@ int main() {
                 inside_marks.add(r - n + 2, +1);
                 inside_marks.add(l + 1, -1);
             }
+            present[i] = 1;
         } else {
             int k = 0;
             scanf("%d", &k);
-            if (k < 1 || k > MAX_QUERIES) {
-                fprintf(stderr, "tarnivel_j: removal of query %d outside 1 to %d\n", k, MAX_QUERIES);
+            if (k < 1 || k > q || !present[k - 1]) {
+                fprintf(stderr, "tarnivel_j: query %d: k = %d names no present segment\n", i + 1, k);
                 return 1;
             }
+            present[k - 1] = 0;
             int l = seg_left[k - 1], r = seg_right[k - 1];
             by_length[r - l].add(l, -1);
             by_left[l].add(r, -1);
