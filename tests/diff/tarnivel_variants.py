@@ -149,10 +149,10 @@ checks = Checks()
 for name in ("a", "b", "c", "e", "g"):
     prog = "tarnivel_" + name
     checks.against(prog + " against its changed rule", prog, gen_small,
-                   model(name), count=300, seconds=4, seed=11)
+                   model(name), count=300, seconds=3, seed=11)
 checks.agree("tarnivel_f, h, i, j = tarnivel_d",
              ["tarnivel_d", "tarnivel_f", "tarnivel_h", "tarnivel_i", "tarnivel_j"],
-             gen_small, count=300, seconds=8, seed=12)
+             gen_small, count=300, seconds=6, seed=12)
 checks.agree("tarnivel_j = tarnivel_d next to the bounds", ["tarnivel_d", "tarnivel_j"],
-             gen_bounds, count=300, seconds=5, seed=13)
+             gen_bounds, count=300, seconds=4, seed=13)
 sys.exit(checks.finish())
