@@ -2,6 +2,7 @@
 // segment against every present one with the pair rule and moves a running
 // total; no bound on where a partner lies. Lists are sized to q.
 // Cost: O(q) flag tests per query, O(q^2) in all; two ints and one bit per query.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
