@@ -17,6 +17,22 @@ import sys
 import tempfile
 import time
 
+def _raise_stack_limit():
+    # Programs re-execute themselves to get their 256 MiB stack unless the
+    # limit is there already; granting it up front halves the start-up cost.
+    try:
+        import resource
+        soft, hard = resource.getrlimit(resource.RLIMIT_STACK)
+        want = 256 * 1024 * 1024
+        if soft != resource.RLIM_INFINITY and soft < want and (
+                hard == resource.RLIM_INFINITY or hard >= want):
+            resource.setrlimit(resource.RLIMIT_STACK, (want, hard))
+    except (ImportError, ValueError, OSError):
+        pass
+
+
+_raise_stack_limit()
+
 SANITIZER_MARKS = (b"ERROR: AddressSanitizer", b"runtime error:",
                    b"ERROR: LeakSanitizer", b"WARNING: AddressSanitizer")
 
