@@ -14,6 +14,6 @@ CASES = [
     {"program": "quobrant_b", "size": 300000, "make": make},
     {"program": "quobrant_c", "size": 300000, "make": make},
     {"program": "quobrant_d", "size": 300000, "make": make},
-    {"program": "quobrant_a", "size": 1000, "make": make, "runs": 3},
+    {"program": "quobrant_a", "size": 1000, "make": make, "runs": 1},
     {"program": "quobrant_a", "size": 10000, "make": make, "runs": 1},
 ]

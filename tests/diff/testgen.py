@@ -23,6 +23,18 @@ for v in vectors:
             v["name"], v["args_text"], show(r.stdout), show(r.stderr), describe_code(r.code)))
 print("ok   %d recorded command lines checked" % len(vectors))
 
+# Equal command lines give equal tests; a sixth argument takes part in the
+# seed only.
+five = ["20", "3", "1", "-1000", "1000"]
+first, again, six = (run("testgen", None, args=a, write_input=False).stdout
+                     for a in (five, five, five + ["again"]))
+if not (first == again and first.split(b"\n")[0] == six.split(b"\n")[0] == b"20 3 1"
+        and first != six and len(six.split()) == 23):
+    checks.failed += 1
+    print("FAIL seeding: %s / %s / %s" % (show(first, 100), show(again, 100), show(six, 100)))
+else:
+    print("ok   same command line, same test; a sixth argument changes only the prices")
+
 
 def command_line(rng):
     low = rng.choice([0, 1, 10**6, 2**31 - 1000])
