@@ -32,6 +32,11 @@ int main() {
         fprintf(stderr, "exhibition_c: n below 0\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "exhibition_c: more than 100000000 values\n");
+        return 1;
+    }
     int* values = new int[n]();
     for (int i = 0; i < n; i++) cin >> values[i];
     for (int i = 0; i < n; i++)

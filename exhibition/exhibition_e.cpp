@@ -29,6 +29,11 @@ int main() {
         fprintf(stderr, "exhibition_e: n below 0\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "exhibition_e: more than 100000000 values\n");
+        return 1;
+    }
     int* values = new int[n]();
     for (int i = 0; i < n; i++) in >> values[i];
     // n + 1 stands for unreached: no choice needs more than n values.

@@ -25,12 +25,15 @@ int main() {
     int glass_count = 0;
     long long volume = 0;
     scanf("%d%lld", &glass_count, &volume);
+    // No real test is this large; stop before looping or sizing memory by it.
+    if (glass_count > 100000000) return stop("more than 100000000 glasses");
     long long total_doubled_area = 0;
     for (int g = 0; g < glass_count; g++) {
         int k = 0;
         scanf("%d", &k);
         if (k == 0) continue;
         if (k < 0) return stop("negative vertex count");
+        if (k > 100000000) return stop("more than 100000000 vertices in a glass");
         // Zero-filled, so vertices missing from a short input read as 0.
         int* x = (int*)calloc(k, sizeof(int));
         int* y = (int*)calloc(k, sizeof(int));

@@ -26,11 +26,20 @@ int main() {
     int glass_count = 0;
     long long volume = 0;
     scanf("%d%lld", &glass_count, &volume);
+    // No real test is this large; stop before looping or sizing memory by it.
+    if (glass_count > 100000000) {
+        fprintf(stderr, "glasses_b: more than 100000000 glasses\n");
+        return 1;
+    }
     long long total_doubled_area = 0;
     for (int g = 0; g < glass_count; g++) {
         int k = 0;
         scanf("%d", &k);
         if (k <= 0) continue;
+        if (k > 100000000) {
+            fprintf(stderr, "glasses_b: more than 100000000 vertices in a glass\n");
+            return 1;
+        }
         vector<vertex> p;
         for (int i = 0; i < k; i++) {
             // A vertex missing from a short input reads as 0, as in glasses_a.

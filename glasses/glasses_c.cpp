@@ -28,12 +28,15 @@ int main() {
     int glass_count = 0;
     long long volume = 0;
     cin >> glass_count >> volume;
+    // No real test is this large; stop before looping or sizing memory by it.
+    if (glass_count > 100000000) return stop("more than 100000000 glasses");
     long long total_doubled_area = 0;
     for (int g = 0; g < glass_count; g++) {
         int k = 0;
         cin >> k;
         if (k == 0) continue;
         if (k < 0) return stop("negative vertex count");
+        if (k > 100000000) return stop("more than 100000000 vertices in a glass");
         int* x = (int*)calloc(k, sizeof(int));
         int* y = (int*)calloc(k, sizeof(int));
         if (!x || !y) {

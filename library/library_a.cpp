@@ -36,6 +36,11 @@ int main() {
         fprintf(stderr, "library_a: fewer than 1 request\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "library_a: more than 100000000 requests\n");
+        return 1;
+    }
     vector<library_job> jobs(n);
     for (int i = 0; i < n; i++) {
         int x = 0, y = 0, z = 0;

@@ -30,6 +30,11 @@ int main() {
         fprintf(stderr, "library_f: negative number of requests\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "library_f: more than 100000000 requests\n");
+        return 1;
+    }
     vector<library_job> jobs;
     if (n != 0) {
         jobs.resize(n);

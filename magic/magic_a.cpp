@@ -34,6 +34,11 @@ int main() {
         fprintf(stderr, "magic_a: negative number of vertices\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "magic_a: more than 100000000 vertices\n");
+        return 1;
+    }
     side.resize(n, 0);
     assigned.resize(n, 0);
     vector<tuple<int, int, int>> edge_list;

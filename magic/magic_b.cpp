@@ -23,6 +23,11 @@ int main() {
         fprintf(stderr, "magic_b: negative number of vertices\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "magic_b: more than 100000000 vertices\n");
+        return 1;
+    }
     vector<vector<pair<int, int>>> adjacency(n);
     vector<int> side(n, 0);
     for (int i = 0; i < m; i++) {

@@ -27,6 +27,11 @@ int main() {
         fprintf(stderr, "magic_d: negative number of vertices\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "magic_d: more than 100000000 vertices\n");
+        return 1;
+    }
     for (int i = 0; i < m; i++) {
         int a = 0, b = 0, w = 0;
         cin >> a >> b >> w;

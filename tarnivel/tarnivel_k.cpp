@@ -47,6 +47,11 @@ int main() {
         cerr << "tarnivel_k: negative number of queries\n";
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (q > 100000000) {
+        cerr << "tarnivel_k: more than 100000000 queries\n";
+        return 1;
+    }
     present.resize(q);
     seg_left.resize(q);
     seg_right.resize(q);

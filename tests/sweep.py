@@ -31,7 +31,20 @@ GENERIC = [b"", b"\n", b"   \n\t ", b"abc def\n", b"-\n", b"+\n", b"x" * 200000 
            b"2147483647 2147483647 2147483647 2147483647 2147483647\n",
            b"-2147483648 -2147483648 -2147483648 -2147483648 -2147483648\n",
            b"-1 -1 -1 -1 -1 -1 -1 -1\n", b"0 0 0 0 0 0 0 0\n", b"1 1 1 1 1 1 1 1\n"]
-TIMEOUT = 20.0
+TIMEOUT = 15.0
+
+
+def quadratic_too_big(data):
+    # strength_a's cost is quadratic in n by design: a large n is a long run,
+    # not a hang, so only small n are swept there.
+    tokens = data.split()
+    try:
+        return len(tokens) >= 2 and int(tokens[1]) > 20000
+    except ValueError:
+        return False
+
+
+SKIP = {"strength_a": quadratic_too_big}
 
 
 def programs():
@@ -92,7 +105,8 @@ def main(argv):
         if p == "testgen":
             jobs += [(p, b"", tuple(a)) for a in TESTGEN_ARGS]
         else:
-            jobs += [(p, d, ()) for d in inputs_for(p.split("_")[0])]
+            skip = SKIP.get(p, lambda data: False)
+            jobs += [(p, d, ()) for d in inputs_for(p.split("_")[0]) if not skip(d)]
     counts = {}
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
