@@ -51,6 +51,11 @@ int main() {
         fprintf(stderr, "quobrant_a: negative item count\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "quobrant_a: more than 100000000 items\n");
+        return 1;
+    }
     prices.resize(n);
     for (int i = 0; i < n; i++) cin >> prices[i];
     if (n <= 0) return 0;

@@ -45,6 +45,11 @@ int main() {
         fprintf(stderr, "quobrant_c: negative item count\n");
         return 1;
     }
+    // No real test is this large; stop before sizing memory or loops by it.
+    if (n > 100000000) {
+        fprintf(stderr, "quobrant_c: more than 100000000 items\n");
+        return 1;
+    }
     if (n > 0 && free_count < 0) {
         fprintf(stderr, "quobrant_c: negative free_count\n");
         return 1;
