@@ -52,7 +52,11 @@ def time_once(argv, data, problem):
         with open(report) as f:
             kib, code = f.read().split("\n")[-2].split()
         out = os.path.join(work, problem + ".out")
-        size = os.path.getsize(out) if os.path.exists(out) else 0
+        size = "0"
+        if os.path.exists(out):
+            with open(out, "rb") as f:
+                text = f.read()
+            size = "%d:%d" % (len(text), len(text.split()))
         return seconds, int(kib), int(code), size
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -95,7 +99,7 @@ def main(argv):
                 read, write = case["floor"][:2]
                 extra = [str(t) for t in case["floor"][2:]]
                 ft, _, _, _ = measure([os.path.join(BIN, "io_floor"), read, write, problem,
-                                       str(out_size)] + extra, data, problem, runs)
+                                       out_size] + extra, data, problem, runs)
                 floor_t = "%.3f" % ft
                 ratio = "%.1f" % (t / ft) if ft > 0 else "-"
             half = ""
