@@ -8,12 +8,20 @@ Each bench/PROBLEM_bench.py defines CASES, a list of dicts:
   size      the test size (a number); the table also times size // 2
   make      function(size) -> input bytes or str (seeded, deterministic)
   runs      optional, runs to take the median over (default 5)
-  floor     optional (READ, WRITE): io_floor's reading and writing calls
-            (see io_floor.cpp), timed on the same input and writing as many
-            bytes as the program did
+  floor     optional (READ, WRITE) or (READ, WRITE, TOKENS): io_floor's
+            reading and writing calls (see io_floor.cpp), timed on the same
+            input and writing as many bytes as the program did; TOKENS
+            limits the reading for programs that read only the first tokens
   half      optional, False to skip the run at half the size
+  label     optional, shown in place of the size (for a fixed test)
 The table shows the median wall time, peak memory (max RSS), the ratio to
 the I/O floor and the median time at half the size.
+
+Peak memory comes from /usr/bin/time (GNU time), which forks the program
+from its own small process. The max RSS that os.wait4 reports for a child
+of this script is no good: exec keeps the high-water mark of the image it
+replaces, so every program would show at least the RSS of Python holding
+the test.
 """
 import glob
 import importlib.util
@@ -25,6 +33,7 @@ import sys
 import tempfile
 import time
 
+TIME = "/usr/bin/time"
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.environ.get("CONTEST_BIN", os.path.join(ROOT, "build", "bin"))
 
@@ -34,14 +43,21 @@ def time_once(argv, data, problem):
     try:
         with open(os.path.join(work, problem + ".in"), "wb") as f:
             f.write(data)
+        report = os.path.join(work, "time.report")
         start = time.monotonic()
-        p = subprocess.Popen(argv, cwd=work, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(p.pid, 0)
+        subprocess.run([TIME, "-f", "%M %x", "-o", report] + argv, cwd=work,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         seconds = time.monotonic() - start
+        # The last line: "Command terminated by signal N" may come first.
+        with open(report) as f:
+            kib, code = f.read().split("\n")[-2].split()
         out = os.path.join(work, problem + ".out")
-        size = os.path.getsize(out) if os.path.exists(out) else 0
-        return seconds, usage.ru_maxrss, os.waitstatus_to_exitcode(status), size
+        size = "0"
+        if os.path.exists(out):
+            with open(out, "rb") as f:
+                text = f.read()
+            size = "%d:%d" % (len(text), len(text.split()))
+        return seconds, int(kib), int(code), size
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -63,6 +79,9 @@ def main(argv):
     files = sorted(glob.glob(os.path.join(ROOT, "bench", "*_bench.py")))
     if argv:
         files = [f for f in files if os.path.basename(f)[:-9] in argv]
+    load = os.getloadavg()
+    print("%s, %d CPUs visible (nproc), load average %.2f %.2f %.2f at start\n" % (
+        time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()), os.cpu_count(), *load))
     print("| program | size | median s | peak MiB | I/O floor s | x floor | half size s | exit |")
     print("|---|---|---|---|---|---|---|---|")
     for path in files:
@@ -77,9 +96,10 @@ def main(argv):
             t, rss, code, out_size = measure([os.path.join(BIN, program)], data, problem, runs)
             floor_t, ratio = "", ""
             if case.get("floor"):
-                read, write = case["floor"]
+                read, write = case["floor"][:2]
+                extra = [str(t) for t in case["floor"][2:]]
                 ft, _, _, _ = measure([os.path.join(BIN, "io_floor"), read, write, problem,
-                                       str(out_size)], data, problem, runs)
+                                       out_size] + extra, data, problem, runs)
                 floor_t = "%.3f" % ft
                 ratio = "%.1f" % (t / ft) if ft > 0 else "-"
             half = ""
@@ -88,8 +108,9 @@ def main(argv):
                 ht, _, _, _ = measure([os.path.join(BIN, program)], hdata, problem, runs)
                 half = "%.3f" % ht
             print("| %s | %s | %.3f | %.1f | %s | %s | %s | %d |" % (
-                program, case["size"], t, rss / 1024.0, floor_t, ratio, half, code))
+                program, case.get("label", case["size"]), t, rss / 1024.0, floor_t, ratio, half, code))
             sys.stdout.flush()
+    print("\nload average %.2f %.2f %.2f at the end" % os.getloadavg())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 """Largest tests for the quobrant solutions: the O(n log n) programs at
-n = 300000, the random search at n = 1000 and 10000 (its work grows with n)."""
+n = 300000. The random search quobrant_a does about two million draws per k,
+so its run grows linearly with n: about 47 s at n = 1000, timed once here; an
+earlier single run at n = 10000 took 629 s and 15 MiB."""
 import random
 
 
@@ -11,9 +13,9 @@ def make(size, seed=11):
 
 
 CASES = [
-    {"program": "quobrant_b", "size": 300000, "make": make},
-    {"program": "quobrant_c", "size": 300000, "make": make},
-    {"program": "quobrant_d", "size": 300000, "make": make},
-    {"program": "quobrant_a", "size": 1000, "make": make, "runs": 1},
-    {"program": "quobrant_a", "size": 10000, "make": make, "runs": 1},
+    {"program": "quobrant_b", "size": 300000, "make": make, "floor": ("scanf", "cout")},
+    {"program": "quobrant_c", "size": 300000, "make": make, "floor": ("cin", "cout")},
+    {"program": "quobrant_d", "size": 300000, "make": make, "floor": ("scanf", "printf")},
+    {"program": "quobrant_a", "size": 1000, "make": make, "runs": 1, "half": False,
+     "floor": ("cin", "cout")},
 ]

@@ -1,7 +1,9 @@
-"""tarnivel_d on random tests of 25 000, 50 000 and the full 100 179 queries:
-about two adds to one removal of a present segment, some re-adds of removed
-segments, ends spread so that the maps and treaps grow large while pairs still
-match. Doubling the queries should a little more than double the time."""
+"""Tarnivel on random tests: about two adds to one removal of a present
+segment, some re-adds of removed segments, ends spread so that the maps and
+treaps grow large while pairs still match. The treap programs and the bag
+index run the full 100179 queries; the brute forces get sizes they finish in
+a few seconds: tarnivel_k and tarnivel_l (q * q flag tests) 40000 queries,
+tarnivel_m (about q^3 / 6 pair tests) 4000."""
 import random
 
 
@@ -26,5 +28,15 @@ def make(q):
     return "%d %d\n%s\n" % (n, q, "\n".join(lines))
 
 
-CASES = [{"program": "tarnivel_d", "size": size, "make": make}
-         for size in (25000, 50000, 100179)]
+CASES = [{"program": "tarnivel_" + p, "size": 100179, "make": make, "runs": 3,
+          "floor": ("scanf", "printf")} for p in "abcdefghij"]
+# tarnivel_k reads with synchronised cin tied to cout: every extraction
+# flushes the answer before it, so its floor flushes every line.
+CASES += [
+    {"program": "tarnivel_k", "size": 40000, "make": make, "runs": 3,
+     "floor": ("cin", "cout-flush")},
+    {"program": "tarnivel_l", "size": 40000, "make": make, "runs": 3,
+     "floor": ("scanf", "printf")},
+    {"program": "tarnivel_m", "size": 4000, "make": make, "runs": 3,
+     "floor": ("scanf", "printf")},
+]
