@@ -76,6 +76,8 @@ def as_bytes(data):
 
 
 def main(argv):
+    if not os.path.exists(TIME):
+        sys.exit("bench.py needs GNU time at %s (Debian package: time)" % TIME)
     files = sorted(glob.glob(os.path.join(ROOT, "bench", "*_bench.py")))
     if argv:
         files = [f for f in files if os.path.basename(f)[:-9] in argv]
