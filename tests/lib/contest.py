@@ -70,31 +70,60 @@ class Result:
         return any(m in self.stderr for m in SANITIZER_MARKS)
 
 
+def sanitized():
+    return os.environ.get("CONTEST_SANITIZE") == "1"
+
+
+def _limiter(limits):
+    # Soft and hard limits alike, as a shell's ulimit sets them.
+    if not limits:
+        return None
+    import resource
+    names = {"as": resource.RLIMIT_AS, "stack": resource.RLIMIT_STACK}
+
+    def apply():
+        for key, value in limits.items():
+            resource.setrlimit(names[key], (value, value))
+    return apply
+
+
 def run(program, data=b"", problem=None, args=(), timeout=30.0,
-        write_input=True, out_is_dir=False, stdin=b""):
+        write_input=True, out_is_dir=False, stdin=b"", in_is_dir=False,
+        out_link=None, limits=None, stdout_path=None):
     problem = problem or problem_of(program)
     exe = os.path.join(bin_dir(), program)
     work = tempfile.mkdtemp(prefix=program + ".")
     try:
-        if write_input and data is not None:
+        if write_input and data is not None and not in_is_dir:
             with open(os.path.join(work, problem + ".in"), "wb") as f:
                 f.write(as_bytes(data))
         if out_is_dir:
             os.mkdir(os.path.join(work, problem + ".out"))
+        if in_is_dir:
+            os.mkdir(os.path.join(work, problem + ".in"))
+        if out_link:
+            os.symlink(out_link, os.path.join(work, problem + ".out"))
         start = time.monotonic()
         timed_out = False
         try:
-            p = subprocess.run([exe] + [str(a) for a in args], cwd=work,
-                               input=stdin, capture_output=True,
-                               timeout=timeout)
-            code, so, se = p.returncode, p.stdout, p.stderr
+            if stdout_path:
+                with open(stdout_path, "wb") as sink:
+                    p = subprocess.run([exe] + [str(a) for a in args], cwd=work,
+                                       input=stdin, stdout=sink,
+                                       stderr=subprocess.PIPE, timeout=timeout,
+                                       preexec_fn=_limiter(limits))
+            else:
+                p = subprocess.run([exe] + [str(a) for a in args], cwd=work,
+                                   input=stdin, capture_output=True,
+                                   timeout=timeout, preexec_fn=_limiter(limits))
+            code, so, se = p.returncode, p.stdout or b"", p.stderr
         except subprocess.TimeoutExpired as e:
             timed_out = True
             code, so, se = None, e.stdout or b"", e.stderr or b""
         seconds = time.monotonic() - start
         out_path = os.path.join(work, problem + ".out")
         out = None
-        if os.path.isfile(out_path):
+        if os.path.isfile(out_path) and not os.path.islink(out_path):
             with open(out_path, "rb") as f:
                 out = f.read()
         return Result(out, so, se, code, seconds, timed_out)
@@ -174,14 +203,17 @@ CODE_NAMES = {"abort": -signal.SIGABRT}
 def run_case(case):
     """Returns a list of failure messages for one case."""
     opts = {"in": b"", "args": [], "timeout": 30.0, "no-in": False,
-            "out-dir": False, "problem": None, "stdin": b""}
+            "out-dir": False, "problem": None, "stdin": b"", "in-dir": False,
+            "out-link": None, "limits": None, "release-only": False,
+            "stdout-path": None}
     run_list = []
     expect = {}      # program -> {key: value}
     generic = {}
     for key, progs, value in case["fields"]:
         if key == "run":
             run_list += value.split() if isinstance(value, str) else list(value)
-        elif key in ("in", "timeout", "no-in", "out-dir", "problem", "stdin"):
+        elif key in ("in", "timeout", "no-in", "out-dir", "problem", "stdin",
+                     "in-dir", "out-link", "limits", "release-only", "stdout-path"):
             opts[key] = value
         elif key == "args":
             opts["args"] = shlex.split(value) if isinstance(value, str) else list(value)
@@ -198,12 +230,18 @@ def run_case(case):
     failures = []
     if not run_list:
         return ["case %r names no program" % case["name"]]
+    # Address-space limits cannot apply where the sanitizers' shadow memory
+    # needs the space.
+    if opts["release-only"] and sanitized():
+        return []
     for prog in run_list:
         want = dict(generic)
         want.update(expect.get(prog, {}))
         r = run(prog, opts["in"], problem=opts["problem"], args=opts["args"],
                 timeout=float(opts["timeout"]), write_input=not opts["no-in"],
-                out_is_dir=bool(opts["out-dir"]), stdin=as_bytes(opts["stdin"]))
+                out_is_dir=bool(opts["out-dir"]), stdin=as_bytes(opts["stdin"]),
+                in_is_dir=bool(opts["in-dir"]), out_link=opts["out-link"],
+                limits=opts["limits"], stdout_path=opts["stdout-path"])
         msgs = []
         if r.timed_out:
             msgs.append("did not end within %ss" % opts["timeout"])
