@@ -1,15 +1,18 @@
 // magic_e: random splits. Draws rand() & 1 for every vertex, again and again,
 // until the edges inside one side weigh at most half the total (64-bit).
-// Seeded from the time of day. Gives up after 1000000 attempts or 10 seconds,
-// as some graphs have no good split at all (a positive loop, for one).
+// Seeded from the time of day. A side is bit 16 of the generator's state, which
+// follows the state's low 17 bits alone (period 2^17); an attempt takes n draws,
+// so the attempts repeat after P = 2^17 / gcd(n, 2^17). Gives up after P bad
+// attempts, where the original loops for ever (a positive loop makes every
+// split bad); never earlier.
 // Cost: O(n + m) per attempt; two fixed tables of 100179 entries.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <numeric>
 
 const int max_size = 100179;
-const int attempt_limit = 1000000;
-const clock_t time_limit = 10 * CLOCKS_PER_SEC;
+const int draw_period = 1 << 17;  // period of the generator's low 17 bits
 
 struct edge {
     int u, v, weight;
@@ -50,14 +53,18 @@ int main() {
         e.v--;
         total_weight += e.weight;
     }
+    const int attempt_period = draw_period / std::gcd(n, draw_period);  // n = 0: 1
     for (int attempt = 1;; attempt++) {
         for (int i = 0; i < n; i++) side[i] = rand() & 1;
         long long same_side_weight = 0;
         for (int i = 0; i < m; i++)
             if (side[edges[i].u] == side[edges[i].v]) same_side_weight += edges[i].weight;
         if (2 * same_side_weight <= total_weight) break;
-        if (attempt >= attempt_limit || clock() > time_limit)
-            return out_of_limits("no good split within 1000000 attempts or 10 seconds");
+        if (attempt >= attempt_period) {
+            fprintf(stderr, "magic_e: no good split in %d attempts, after which they repeat\n",
+                    attempt_period);
+            return 1;
+        }
     }
     for (int i = 0; i < n; i++) printf("%d ", side[i]);
     putchar('\n');
