@@ -2,6 +2,7 @@
 // n + 2 walk counts advanced n times (state s goes to s + 1 with weight 1, or
 // back to 1 with weight s). Agrees with strength_e for 0 <= n < 2^30.
 // Cost: O(n^2) time, two tables of n + 2 ints; one allocation per step.
+// Refuses n above 10^8 before allocating.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,9 @@ int main() {
     int k = 0, n = 0;
     cin >> k >> n;
     if (n < 0) return stop("n below 0");
+    // Far beyond any real test: n^2 steps would never end in practice, and
+    // near 10^9 the original's 32-bit platform could not hold the two tables.
+    if (n > 100000000) return stop("n above 100000000");
     // Slots 0 .. n + 1; sized in 64 bits, n + 2 wraps in int near 2^31.
     size_t slots = (size_t)n + 2;
     int* state_counts = (int*)calloc(slots, sizeof(int));

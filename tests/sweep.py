@@ -36,10 +36,11 @@ TIMEOUT = 15.0
 
 def quadratic_too_big(data):
     # strength_a's cost is quadratic in n by design: a large n is a long run,
-    # not a hang, so only small n are swept there.
+    # not a hang, so only small n are swept there; n above 10^8 (and any n
+    # that cin clamps to the largest int) is refused at once, so swept too.
     tokens = data.split()
     try:
-        return len(tokens) >= 2 and int(tokens[1]) > 20000
+        return len(tokens) >= 2 and 20000 < int(tokens[1]) <= 100000000
     except ValueError:
         return False
 
