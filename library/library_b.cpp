@@ -31,6 +31,9 @@ int main() {
     if (!freopen("library.out", "w", stdout)) return stop("cannot open library.out", 2);
     int n = 0;
     cin >> n;
+    // Unsynchronised, cin reads the file itself: a read error marks cin bad
+    // and leaves ferror(stdin) clear.
+    if (cin.bad()) return stop("cannot read library.in", 2);
     if (n < 0) return stop("negative number of requests", 1);
     if (n > max_requests) return stop("more than 100005 requests", 1);
     for (int i = 0; i < n; i++) {
@@ -42,6 +45,7 @@ int main() {
         }
         job_pairs[i] = {x + z, y};
     }
+    if (cin.bad()) return stop("cannot read library.in", 2);
     sort(job_pairs, job_pairs + n, job_order);
     if (n == 0) {
         cout << "YES" << endl;

@@ -43,29 +43,42 @@ static void count_splits(int k, size_t pos, long long previous) {
     }
 }
 
+static int stop(const char* why, int code) {
+    fprintf(stderr, "mervalt_c: %s\n", why);
+    return code;
+}
+
+// The answers are flushed when the stream closes; a line lost there would
+// otherwise go unnoticed.
+static int close_answers(ofstream& out, int code) {
+    out.close();
+    if (out.fail()) return stop("cannot write mervalt.out", 2);
+    return code;
+}
+
 int main() {
     ifstream in("mervalt.in");
-    if (!in) {
-        fprintf(stderr, "mervalt_c: cannot open mervalt.in\n");
-        return 2;
-    }
+    if (!in) return stop("cannot open mervalt.in", 2);
     ofstream out("mervalt.out");
-    if (!out) {
-        fprintf(stderr, "mervalt_c: cannot open mervalt.out\n");
-        return 2;
-    }
-    int T = 0;
-    in >> T;
-    for (int i = 0; i < T; i++) {
-        int K = 0;
-        // A failed read would leave the last token in place for every test left.
-        if (!(in >> digits >> min_gap >> max_gap >> K)) {
-            fprintf(stderr, "mervalt_c: fewer than T readable tests\n");
-            return 1;
+    if (!out) return stop("cannot open mervalt.out", 2);
+    // A read error and a failed allocation in the token's extraction both end
+    // in badbit alone; rethrown, each keeps its cause. An allocation failure
+    // leaves main as such.
+    in.exceptions(ios::badbit);
+    try {
+        int T = 0;
+        in >> T;
+        for (int i = 0; i < T; i++) {
+            int K = 0;
+            // A failed read would leave the last token in place for every test left.
+            if (!(in >> digits >> min_gap >> max_gap >> K))
+                return close_answers(out, stop("fewer than T readable tests", 1));
+            split_count = 0;
+            count_splits(K, 0, no_previous);
+            out << split_count << "\n";
         }
-        split_count = 0;
-        count_splits(K, 0, no_previous);
-        out << split_count << "\n";
+    } catch (const ios_base::failure&) {
+        return close_answers(out, stop("cannot read mervalt.in", 2));
     }
-    return 0;
+    return close_answers(out, 0);
 }

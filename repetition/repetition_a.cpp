@@ -33,6 +33,12 @@ int main() {
     if (!freopen("repetition.out", "w", stdout)) return open_failed("repetition.out");
     string motif, text;
     cin >> motif >> text;
+    // String extraction swallows a failed allocation: it sets badbit and
+    // keeps the part read, which would be counted as if it were the text.
+    if (cin.bad()) {
+        fprintf(stderr, "repetition_a: out of memory\n");
+        return 1;
+    }
     cout << count_repetitions(motif, text) << endl;
     return 0;
 }

@@ -7,18 +7,21 @@
 
 static const int modulus = 1000000007;
 
-static int open_failed(const char* file) {
-    fprintf(stderr, "strength_f: cannot open %s\n", file);
+static int failed(const char* what, const char* file) {
+    fprintf(stderr, "strength_f: %s %s\n", what, file);
     return 2;
 }
 
 int main() {
     std::ifstream in("strength.in");
-    if (!in) return open_failed("strength.in");
+    if (!in) return failed("cannot open", "strength.in");
     std::ofstream out("strength.out");
-    if (!out) return open_failed("strength.out");
+    if (!out) return failed("cannot open", "strength.out");
     int k = 0, n = 0;
     in >> k >> n;
+    // Numbers are read without allocating: a bad stream is a read error, not
+    // the end of the input.
+    if (in.bad()) return failed("cannot read", "strength.in");
     int m = 2 * n;
     int a = 1;
     if (m > 1) {
@@ -32,5 +35,8 @@ int main() {
         }
     }
     out << (int)((long long)a * k % modulus);
+    // The number reaches the file only when the stream closes.
+    out.close();
+    if (out.fail()) return failed("cannot write", "strength.out");
     return 0;
 }
