@@ -3,7 +3,7 @@
 // Seeded from the time of day. A side is bit 16 of the generator's state, which
 // follows the state's low 17 bits alone (period 2^17); an attempt takes n draws,
 // so the attempts repeat after P = 2^17 / gcd(n, 2^17). Gives up after P bad
-// attempts, where the original loops for ever (a positive loop makes every
+// attempts, as none of the later ones could pass (a positive loop makes every
 // split bad); never earlier.
 // Cost: O(n + m) per attempt; two fixed tables of 100179 entries.
 #include <cstdio>

@@ -35,8 +35,8 @@ std::string problem_file(const char* extension, const char* otherwise) {
 
 // Runs after every other exit handler and before the runtime's own flush.
 void check_files() {
-    // A read error is not the end of the input: the answer is not trusted,
-    // and what is still buffered is not written.
+    // A read error is not the end of the input: whatever was answered from
+    // it is not a success.
     if (std::ferror(stdin)) file_failure("cannot read", problem_file(".in", "standard input"));
     std::cout.flush();
     bool failed = std::cout.bad();

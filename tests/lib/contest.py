@@ -200,8 +200,16 @@ def load_cases(path):
 CODE_NAMES = {"abort": -signal.SIGABRT}
 
 
+def flag(value):
+    if isinstance(value, str):
+        if value.lower() not in ("true", "false"):
+            raise SystemExit("not true or false: %r" % value)
+        return value.lower() == "true"
+    return bool(value)
+
+
 def run_case(case):
-    """Returns a list of failure messages for one case."""
+    """Returns a list of failure messages for one case, None if skipped."""
     opts = {"in": b"", "args": [], "timeout": 30.0, "no-in": False,
             "out-dir": False, "problem": None, "stdin": b"", "in-dir": False,
             "out-link": None, "limits": None, "release-only": False,
@@ -232,15 +240,15 @@ def run_case(case):
         return ["case %r names no program" % case["name"]]
     # Address-space limits cannot apply where the sanitizers' shadow memory
     # needs the space.
-    if opts["release-only"] and sanitized():
-        return []
+    if flag(opts["release-only"]) and sanitized():
+        return None
     for prog in run_list:
         want = dict(generic)
         want.update(expect.get(prog, {}))
         r = run(prog, opts["in"], problem=opts["problem"], args=opts["args"],
-                timeout=float(opts["timeout"]), write_input=not opts["no-in"],
-                out_is_dir=bool(opts["out-dir"]), stdin=as_bytes(opts["stdin"]),
-                in_is_dir=bool(opts["in-dir"]), out_link=opts["out-link"],
+                timeout=float(opts["timeout"]), write_input=not flag(opts["no-in"]),
+                out_is_dir=flag(opts["out-dir"]), stdin=as_bytes(opts["stdin"]),
+                in_is_dir=flag(opts["in-dir"]), out_link=opts["out-link"],
                 limits=opts["limits"], stdout_path=opts["stdout-path"])
         msgs = []
         if r.timed_out:
@@ -272,15 +280,20 @@ def run_case(case):
 def main_cases(paths):
     failed = 0
     total = 0
+    skipped = 0
     for path in paths:
         for case in load_cases(path):
-            total += 1
             fails = run_case(case)
+            if fails is None:
+                skipped += 1
+                continue
+            total += 1
             if fails:
                 failed += 1
                 for f in fails:
                     print("FAIL " + f)
-    print("%d of %d cases passed" % (total - failed, total))
+    print("%d of %d cases passed" % (total - failed, total) +
+          (", %d skipped in this build" % skipped if skipped else ""))
     return 1 if failed else 0
 
 
