@@ -106,16 +106,15 @@ def run(program, data=b"", problem=None, args=(), timeout=30.0,
         start = time.monotonic()
         timed_out = False
         try:
-            if stdout_path:
-                with open(stdout_path, "wb") as sink:
-                    p = subprocess.run([exe] + [str(a) for a in args], cwd=work,
-                                       input=stdin, stdout=sink,
-                                       stderr=subprocess.PIPE, timeout=timeout,
-                                       preexec_fn=_limiter(limits))
-            else:
+            sink = open(stdout_path, "wb") if stdout_path else None
+            try:
                 p = subprocess.run([exe] + [str(a) for a in args], cwd=work,
-                                   input=stdin, capture_output=True,
-                                   timeout=timeout, preexec_fn=_limiter(limits))
+                                   input=stdin, stdout=sink or subprocess.PIPE,
+                                   stderr=subprocess.PIPE, timeout=timeout,
+                                   preexec_fn=_limiter(limits))
+            finally:
+                if sink:
+                    sink.close()
             code, so, se = p.returncode, p.stdout or b"", p.stderr
         except subprocess.TimeoutExpired as e:
             timed_out = True
