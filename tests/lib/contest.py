@@ -89,7 +89,9 @@ def _limiter(limits):
 
 def run(program, data=b"", problem=None, args=(), timeout=30.0,
         write_input=True, out_is_dir=False, stdin=b"", in_is_dir=False,
-        out_link=None, limits=None, stdout_path=None):
+        out_link=None, limits=None, stdout_path=None, prefix=(), env=None):
+    """prefix: a command line the program runs under (a launcher, a tracer);
+    env: the child's whole environment (default: this one's)."""
     problem = problem or problem_of(program)
     exe = os.path.join(bin_dir(), program)
     work = tempfile.mkdtemp(prefix=program + ".")
@@ -108,7 +110,7 @@ def run(program, data=b"", problem=None, args=(), timeout=30.0,
         try:
             sink = open(stdout_path, "wb") if stdout_path else None
             try:
-                p = subprocess.run([exe] + [str(a) for a in args], cwd=work,
+                p = subprocess.run(list(prefix) + [exe] + [str(a) for a in args], cwd=work, env=env,
                                    input=stdin, stdout=sink or subprocess.PIPE,
                                    stderr=subprocess.PIPE, timeout=timeout,
                                    preexec_fn=_limiter(limits))
