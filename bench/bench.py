@@ -36,6 +36,7 @@ import time
 TIME = "/usr/bin/time"
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.environ.get("CONTEST_BIN", os.path.join(ROOT, "build", "bin"))
+TOOLS = os.environ.get("CONTEST_TOOLS", os.path.join(os.path.dirname(BIN), "tools"))
 
 
 def time_once(argv, data, problem):
@@ -100,7 +101,7 @@ def main(argv):
             if case.get("floor"):
                 read, write = case["floor"][:2]
                 extra = [str(t) for t in case["floor"][2:]]
-                ft, _, _, _ = measure([os.path.join(BIN, "io_floor"), read, write, problem,
+                ft, _, _, _ = measure([os.path.join(TOOLS, "io_floor"), read, write, problem,
                                        out_size] + extra, data, problem, runs)
                 floor_t = "%.3f" % ft
                 ratio = "%.1f" % (t / ft) if ft > 0 else "-"

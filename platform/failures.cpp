@@ -10,25 +10,25 @@
 #include <cstring>
 #include <iostream>
 #include <new>
-#include <string>
 
 extern "C" int __real_main(int argc, char** argv, char** envp);
 extern "C" FILE* __real_freopen(const char* path, const char* mode, FILE* stream);
 
+// Each program's build names it, so a stop says whose it is whatever name
+// the binary was started under.
+extern "C" const char platform_program_name[];
+
 namespace {
-const char* program_name() { return program_invocation_short_name; }
+const char* program_name() { return platform_program_name; }
 
-// The problem files are named after the part of the program's name before
-// '_' (cloak_e: cloak.in, cloak.out); testgen writes to standard output.
-std::string problem_file(const char* extension, const char* otherwise) {
-    const char* name = program_name();
-    const char* cut = std::strchr(name, '_');
-    if (!cut) return otherwise;
-    return std::string(name, cut) + extension;
-}
+// The files a stop names are the ones the program reopened; a stream it
+// never reopened is named as the stream. Plain pointers: start-up objects
+// reopen files before this file's own initialisers would run.
+const char* reopened_in = "standard input";
+const char* reopened_out = "standard output";
 
-[[noreturn]] void file_failure(const char* what, const std::string& file) {
-    std::fprintf(stderr, "%s: %s %s\n", program_name(), what, file.c_str());
+[[noreturn]] void file_failure(const char* what, const char* file) {
+    std::fprintf(stderr, "%s: %s %s\n", program_name(), what, file);
     std::fflush(stderr);
     _exit(2);
 }
@@ -37,11 +37,11 @@ std::string problem_file(const char* extension, const char* otherwise) {
 void check_files() {
     // A read error is not the end of the input: whatever was answered from
     // it is not a success.
-    if (std::ferror(stdin)) file_failure("cannot read", problem_file(".in", "standard input"));
+    if (std::ferror(stdin)) file_failure("cannot read", reopened_in);
     std::cout.flush();
     bool failed = std::cout.bad();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) failed = true;
-    if (failed) file_failure("cannot write", problem_file(".out", "standard output"));
+    if (failed) file_failure("cannot write", reopened_out);
 }
 
 __attribute__((constructor(103))) void watch_files() { std::atexit(check_files); }
@@ -62,6 +62,10 @@ extern "C" int platform_guarded_main(int argc, char** argv, char** envp) {
 // for reading but never reads: it fails here as the unopenable file it is.
 extern "C" FILE* __wrap_freopen(const char* path, const char* mode, FILE* stream) {
     FILE* f = __real_freopen(path, mode, stream);
+    if (f && path && (stream == stdin || stream == stdout)) {
+        // Kept to the end: a stop at exit may name it.
+        if (const char* kept = strdup(path)) (stream == stdin ? reopened_in : reopened_out) = kept;
+    }
     if (f && mode && mode[0] == 'r') {
         struct stat st;
         if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {

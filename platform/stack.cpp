@@ -1,8 +1,14 @@
-// Every program runs with a 256 MiB stack. On Linux the main thread's stack
-// is sized from RLIMIT_STACK at exec time, so where the hard limit allows it
-// raise the soft limit and re-execute once, before any static initialiser of
-// the program runs. Where it does not (a shell's `ulimit -s` sets both), main
-// runs on a stack of its own of that size, still on the one thread.
+// Every program runs with a 256 MiB stack, decided once at start-up, before
+// any static initialiser of the program runs:
+// - the soft stack limit already grants it: nothing to do;
+// - no address-space limit: main runs on a 256 MiB stack of its own, on the
+//   same thread. No second execve, which a judge's sandbox may refuse;
+// - an address-space limit: raise the soft limit and re-execute once where
+//   the hard limit allows, since the main thread's stack counts against the
+//   limit only as it grows and the heap keeps its room; otherwise the own
+//   stack where it fits.
+// Whatever the first choice cannot get falls back on the other, and failing
+// both, main keeps the stack the system gave it.
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -22,22 +28,50 @@ constexpr rlim_t stack_reserve = 268435456;
 // Below the own stack, so that running off its end faults at once.
 constexpr size_t guard_size = 1 << 20;
 
-bool main_stack_ready = false;
+// Lowest usable byte of the own stack; null while main keeps the system's.
+char* own_stack = nullptr;
+
+bool map_own_stack() {
+#if defined(__x86_64__)
+    void* base = mmap(nullptr, guard_size + stack_reserve, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (base == MAP_FAILED) return false;
+    if (mprotect(base, guard_size, PROT_NONE) != 0) {
+        munmap(base, guard_size + stack_reserve);
+        return false;
+    }
+    own_stack = static_cast<char*>(base) + guard_size;
+    return true;
+#else
+    return false;
+#endif
+}
+
+// Returns only where the limit cannot be raised or the execve fails.
+void reexecute_with_reserve(rlimit lim, char** argv) {
+    if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < stack_reserve) return;
+    rlimit raised = lim;
+    raised.rlim_cur = stack_reserve;
+    if (setrlimit(RLIMIT_STACK, &raised) != 0) return;
+    execve("/proc/self/exe", argv, environ);
+    // Still this process: leave the limit as it was given.
+    setrlimit(RLIMIT_STACK, &lim);
+}
 
 __attribute__((constructor(101))) void reserve_stack(int, char** argv, char**) {
     rlimit lim;
     if (getrlimit(RLIMIT_STACK, &lim) != 0) return;
-    if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= stack_reserve) {
-        main_stack_ready = true;
+    if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= stack_reserve) return;
+    rlimit space;
+    bool space_limited = getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY;
+    if (!space_limited) {
+        // Fails under strict overcommit, for one.
+        if (map_own_stack()) return;
+        reexecute_with_reserve(lim, argv);
         return;
     }
-    // A hard limit below the reserve: main gets a stack of its own instead.
-    if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < stack_reserve) return;
-    lim.rlim_cur = stack_reserve;
-    if (setrlimit(RLIMIT_STACK, &lim) != 0) return;
-    execve("/proc/self/exe", argv, environ);
-    // Could not re-execute: this process keeps its small stack, so main
-    // moves to one of its own.
+    reexecute_with_reserve(lim, argv);
+    map_own_stack();
 }
 
 int saved_argc;
@@ -86,20 +120,14 @@ platform_call_on_stack:
 // The link wraps every program's main (--wrap=main): this runs in its place.
 extern "C" int __wrap_main(int argc, char** argv, char** envp) {
 #if defined(__x86_64__)
-    if (!main_stack_ready) {
-        void* base = mmap(nullptr, guard_size + stack_reserve, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-        // No room for it (an address-space limit): carry on with the stack we have.
-        if (base != MAP_FAILED && mprotect(base, guard_size, PROT_NONE) == 0) {
-            char* bottom = static_cast<char*>(base) + guard_size;
-            saved_argc = argc;
-            saved_argv = argv;
-            saved_envp = envp;
+    if (own_stack) {
+        saved_argc = argc;
+        saved_argv = argv;
+        saved_envp = envp;
 #if defined(__SANITIZE_ADDRESS__)
-            __sanitizer_start_switch_fiber(&saved_fake_stack, bottom, stack_reserve);
+        __sanitizer_start_switch_fiber(&saved_fake_stack, own_stack, stack_reserve);
 #endif
-            platform_call_on_stack(bottom + stack_reserve, main_on_own_stack);
-        }
+        platform_call_on_stack(own_stack + stack_reserve, main_on_own_stack);
     }
 #endif
     return platform_guarded_main(argc, argv, envp);

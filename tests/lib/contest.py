@@ -45,6 +45,23 @@ def bin_dir():
     return os.path.join(here, "..", "..", "build", "bin")
 
 
+def tools_dir():
+    """Test and benchmark helpers, kept out of the deliverables' folder."""
+    d = os.environ.get("CONTEST_TOOLS")
+    if d:
+        return d
+    return os.path.join(bin_dir(), "..", "tools")
+
+
+def executable(program):
+    exe = os.path.join(bin_dir(), program)
+    if not os.path.exists(exe):
+        tool = os.path.join(tools_dir(), program)
+        if os.path.exists(tool):
+            return tool
+    return exe
+
+
 def problem_of(program):
     return program.split("_")[0]
 
@@ -75,28 +92,37 @@ def sanitized():
 
 
 def _limiter(limits):
-    # Soft and hard limits alike, as a shell's ulimit sets them.
+    # A number sets soft and hard limits alike, as a shell's ulimit does; a
+    # pair (soft, hard) sets them apart, None standing for unlimited.
     if not limits:
         return None
     import resource
     names = {"as": resource.RLIMIT_AS, "stack": resource.RLIMIT_STACK}
 
+    def level(v):
+        return resource.RLIM_INFINITY if v is None else v
+
     def apply():
         for key, value in limits.items():
-            resource.setrlimit(names[key], (value, value))
+            soft, hard = value if isinstance(value, tuple) else (value, value)
+            resource.setrlimit(names[key], (level(soft), level(hard)))
     return apply
 
 
 def run(program, data=b"", problem=None, args=(), timeout=30.0,
         write_input=True, out_is_dir=False, stdin=b"", in_is_dir=False,
-        out_link=None, limits=None, stdout_path=None, prefix=(), env=None):
+        out_link=None, limits=None, stdout_path=None, prefix=(), env=None,
+        argv0=None, in_link=None):
     """prefix: a command line the program runs under (a launcher, a tracer);
-    env: the child's whole environment (default: this one's)."""
+    env: the child's whole environment (default: this one's); argv0: the
+    name the program is started under; in_link: PROBLEM.in as a link there."""
     problem = problem or problem_of(program)
-    exe = os.path.join(bin_dir(), program)
+    exe = executable(program)
+    if prefix and os.path.exists(os.path.join(tools_dir(), prefix[0])):
+        prefix = [os.path.join(tools_dir(), prefix[0])] + list(prefix[1:])
     work = tempfile.mkdtemp(prefix=program + ".")
     try:
-        if write_input and data is not None and not in_is_dir:
+        if write_input and data is not None and not in_is_dir and not in_link:
             with open(os.path.join(work, problem + ".in"), "wb") as f:
                 f.write(as_bytes(data))
         if out_is_dir:
@@ -105,12 +131,18 @@ def run(program, data=b"", problem=None, args=(), timeout=30.0,
             os.mkdir(os.path.join(work, problem + ".in"))
         if out_link:
             os.symlink(out_link, os.path.join(work, problem + ".out"))
+        if in_link:
+            os.symlink(in_link, os.path.join(work, problem + ".in"))
         start = time.monotonic()
         timed_out = False
         try:
             sink = open(stdout_path, "wb") if stdout_path else None
             try:
-                p = subprocess.run(list(prefix) + [exe] + [str(a) for a in args], cwd=work, env=env,
+                command = list(prefix) + [exe] + [str(a) for a in args]
+                if argv0 and not prefix:
+                    command[0] = argv0
+                p = subprocess.run(command, executable=exe if argv0 and not prefix else None,
+                                   cwd=work, env=env,
                                    input=stdin, stdout=sink or subprocess.PIPE,
                                    stderr=subprocess.PIPE, timeout=timeout,
                                    preexec_fn=_limiter(limits))
@@ -214,7 +246,7 @@ def run_case(case):
     opts = {"in": b"", "args": [], "timeout": 30.0, "no-in": False,
             "out-dir": False, "problem": None, "stdin": b"", "in-dir": False,
             "out-link": None, "limits": None, "release-only": False,
-            "stdout-path": None}
+            "stdout-path": None, "launcher": None, "started-as": None, "in-link": None}
     run_list = []
     expect = {}      # program -> {key: value}
     generic = {}
@@ -222,7 +254,8 @@ def run_case(case):
         if key == "run":
             run_list += value.split() if isinstance(value, str) else list(value)
         elif key in ("in", "timeout", "no-in", "out-dir", "problem", "stdin",
-                     "in-dir", "out-link", "limits", "release-only", "stdout-path"):
+                     "in-dir", "out-link", "limits", "release-only", "stdout-path",
+                     "launcher", "started-as", "in-link"):
             opts[key] = value
         elif key == "args":
             opts["args"] = shlex.split(value) if isinstance(value, str) else list(value)
@@ -250,7 +283,9 @@ def run_case(case):
                 timeout=float(opts["timeout"]), write_input=not flag(opts["no-in"]),
                 out_is_dir=flag(opts["out-dir"]), stdin=as_bytes(opts["stdin"]),
                 in_is_dir=flag(opts["in-dir"]), out_link=opts["out-link"],
-                limits=opts["limits"], stdout_path=opts["stdout-path"])
+                limits=opts["limits"], stdout_path=opts["stdout-path"],
+                prefix=shlex.split(opts["launcher"] or ""), argv0=opts["started-as"],
+                in_link=opts["in-link"])
         msgs = []
         if r.timed_out:
             msgs.append("did not end within %ss" % opts["timeout"])
