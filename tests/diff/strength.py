@@ -1,7 +1,7 @@
 """Every strength program against a direct computation of K * F(2n + 1) in its
 own widths (2n wrapping in 32 bits, products and remainders as each program
 takes them); strength_c and strength_f print the same number, and strength_a
-and strength_e the same text for 0 <= n < 2^30 (strength_a kept to small n:
+and strength_e the same text for 0 <= n <= 10^8 (strength_a kept to small n:
 it is quadratic)."""
 import sys
 from contest import Checks
