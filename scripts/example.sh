@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything, then runs one program on a shipped example the way a
-# judge does and prints its answer. Usage: scripts/example.sh [PROGRAM]
+# judge does and prints its answer; testgen runs on the shipped command line
+# examples/testgen.args. Usage: scripts/example.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-cloak_e}
 problem=${program%%_*}
 bash scripts/build.sh >/dev/null
+if [ "$program" = testgen ]; then
+  read -r -a args < examples/testgen.args
+  echo "testgen ${args[*]} wrote to standard output:"
+  build/bin/testgen "${args[@]}"
+  exit
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "examples/$problem.in" "$work/"
