@@ -2,8 +2,8 @@
 random ends and weights from 1 to 10^4. magic_e draws sides until the split
 is good, seeded by the time of day, so its time varies from run to run.
 magic_e also gets a test with no good split (a loop of weight 10^9 and 100178
-edges of weight 1 to 10 with random ends): n is odd, so it makes all 2^17
-attempts before it gives up, one run."""
+edges of weight 1 to 10 with random ends): n is odd, so it makes 2^16
+attempts, half the period of its draws, before it gives up, one run."""
 import random
 
 

@@ -2,9 +2,13 @@
 // until the edges inside one side weigh at most half the total (64-bit).
 // Seeded from the time of day. A side is bit 16 of the generator's state, which
 // follows the state's low 17 bits alone (period 2^17); an attempt takes n draws,
-// so the attempts repeat after P = 2^17 / gcd(n, 2^17). Gives up after P bad
-// attempts, as none of the later ones could pass (a positive loop makes every
-// split bad); never earlier.
+// so the attempts repeat after P = 2^17 / gcd(n, 2^17). For 1 <= n <= 100179,
+// P >= 2 and attempt j + P/2 starts n * P/2 draws after attempt j, an odd
+// multiple of 2^16; 2^16 steps add 2^16 to the state modulo 2^17 (multiplier
+// 4k + 1, odd increment), so that attempt draws the complement of attempt j,
+// which keeps the same edges inside one side. Gives up after P/2 bad attempts
+// (n = 0: after 1), as none of the later ones could pass (a positive loop
+// makes every split bad); never earlier.
 // Cost: O(n + m) per attempt; two fixed tables of 100179 entries.
 #include <cstdio>
 #include <cstdlib>
@@ -54,15 +58,17 @@ int main() {
         total_weight += e.weight;
     }
     const int attempt_period = draw_period / std::gcd(n, draw_period);  // n = 0: 1
+    // Attempt j + P/2 draws the complement of attempt j: no later attempt can pass.
+    const int attempt_limit = attempt_period > 1 ? attempt_period / 2 : 1;
     for (int attempt = 1;; attempt++) {
         for (int i = 0; i < n; i++) side[i] = rand() & 1;
         long long same_side_weight = 0;
         for (int i = 0; i < m; i++)
             if (side[edges[i].u] == side[edges[i].v]) same_side_weight += edges[i].weight;
         if (2 * same_side_weight <= total_weight) break;
-        if (attempt >= attempt_period) {
-            fprintf(stderr, "magic_e: no good split in %d attempts, after which they repeat\n",
-                    attempt_period);
+        if (attempt >= attempt_limit) {
+            fprintf(stderr, "magic_e: no good split in %d attempt%s\n", attempt_limit,
+                    attempt_limit == 1 ? "" : "s");
             return 1;
         }
     }

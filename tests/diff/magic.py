@@ -2,8 +2,8 @@
 models that draw from the same generator (seed 580); every split magic_e
 writes is good (its seed is the time of day, so only the property is fixed),
 and on graphs whose good splits are rare it writes the first good attempt of
-the generator seeded with the time of day + 32411, however late in the
-attempts' period that comes."""
+the generator seeded with the time of day + 32411, however late before its
+give-up that comes."""
 import sys
 import time
 from contest import Checks, run, show
@@ -109,14 +109,19 @@ def gen_splittable(rng):
 # which follows the state's low 17 bits alone: those run through one cycle of
 # 2^17 states. Draw k after a seed s is bit 16 of CYCLE[(POS[s % 2^17] + k) %
 # 2^17], so attempt j (from 0) with n odd starts at the cycle index q0 + j * n
-# and the 2^17 attempts of a period start at every index once.
+# and the 2^17 attempts of a period start at every index once. 2^16 steps add
+# 2^16 to the low 17 bits, so attempt j + 2^16 (2^16 * n draws later, n odd)
+# draws the complement of attempt j, which is as good: magic_e gives up after
+# GIVE_UP = 2^16 bad attempts.
 PERIOD = 1 << 17
+GIVE_UP = PERIOD // 2
 CYCLE = [0] * PERIOD
 for k in range(1, PERIOD):
     CYCLE[k] = (CYCLE[k - 1] * 214013 + 2531011) % PERIOD
 POS = {x: k for k, x in enumerate(CYCLE)}
 BITS = [(x >> 16) & 1 for x in CYCLE]
 assert Generator(12345).rand() & 1 == BITS[(POS[12345 % PERIOD] + 1) % PERIOD]
+assert all(CYCLE[k + GIVE_UP] == CYCLE[k] ^ GIVE_UP for k in range(GIVE_UP))
 
 RARE_N = 15
 
@@ -149,10 +154,11 @@ def rare_graph(pattern):
 
 
 def first_good(good, n, seed):
-    """The first good attempt after the seed, by the table good[cycle index]:
-    (attempt from 0, sides), or None when none of the 2^17 attempts is good."""
+    """The first good attempt after the seed, by the table good[cycle index]
+    (n odd): (attempt from 0, sides), or None when none of the 2^16 attempts
+    magic_e makes is good (then none of the later ones is)."""
     q0 = (POS[seed % PERIOD] + 1) % PERIOD
-    for j in range(PERIOD):
+    for j in range(GIVE_UP):
         q = (q0 + j * n) % PERIOD
         if good[q]:
             return j, [BITS[(q + i) % PERIOD] for i in range(n)]
@@ -169,7 +175,8 @@ def latest_pattern(seed):
     tell which good attempt was taken), the one whose first good attempt after
     the seed comes last. A split and its complement are equally good, and
     attempt j + 2^16 draws the complement of attempt j, so the first good
-    attempt comes within 2^16 attempts."""
+    attempt comes within magic_e's 2^16 attempts; for every seed, that of the
+    pattern chosen here comes in their last quarter (attempt 52575 or later)."""
     inverse = pow(RARE_N, -1, PERIOD)
     q0 = POS[seed % PERIOD] + 1
     return max((p for p, qs in RARE_WHERE.items() if len(qs) >= 8),
@@ -208,8 +215,8 @@ def late_split_check(runs):
                     before, after)
             elif not 8 <= passing <= 32:
                 msg = "%d of %d attempt starts pass, not a few" % (passing, PERIOD)
-            elif now in found and found[now] < PERIOD // 4:
-                msg = "the first good attempt came early: %r" % found
+            elif now in found and found[now] < GIVE_UP * 3 // 4:
+                msg = "the first good attempt came before the last quarter: %r" % found
         if msg:
             failed += 1
             print("FAIL magic_e's first good attempt (run %d)\n  input: %s\n  %s\n  output: %s"
