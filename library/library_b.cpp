@@ -25,32 +25,33 @@ static int stop(const char* why, int code) {
     return code;
 }
 
+// Every answer, the early NO included, is checked first: unsynchronised, cin
+// reads the file itself, so a read error marks cin bad and leaves
+// ferror(stdin), which the platform checks at exit, clear.
+static int answer(const char* word) {
+    if (cin.bad()) return stop("cannot read library.in", 2);
+    cout << word << endl;
+    return 0;
+}
+
 int main() {
     ios::sync_with_stdio(false);
     if (!freopen("library.in", "r", stdin)) return stop("cannot open library.in", 2);
     if (!freopen("library.out", "w", stdout)) return stop("cannot open library.out", 2);
     int n = 0;
     cin >> n;
-    // Unsynchronised, cin reads the file itself: a read error marks cin bad
-    // and leaves ferror(stdin) clear.
     if (cin.bad()) return stop("cannot read library.in", 2);
     if (n < 0) return stop("negative number of requests", 1);
     if (n > max_requests) return stop("more than 100005 requests", 1);
     for (int i = 0; i < n; i++) {
         int x = 0, y = 0, z = 0;
         cin >> x >> y >> z;
-        if (x + z > y) {
-            cout << "NO" << endl;
-            return 0;
-        }
+        if (x + z > y) return answer("NO");
         job_pairs[i] = {x + z, y};
     }
     if (cin.bad()) return stop("cannot read library.in", 2);
     sort(job_pairs, job_pairs + n, job_order);
-    if (n == 0) {
-        cout << "YES" << endl;
-        return 0;
-    }
+    if (n == 0) return answer("YES");
     int now = job_pairs[0].first;
     int taken = 0;
     int waiting = 0;
@@ -64,10 +65,7 @@ int main() {
                 taken++;
             }
         }
-        if (deadline_set.begin()->first < now) {
-            cout << "NO" << endl;
-            return 0;
-        }
+        if (deadline_set.begin()->first < now) return answer("NO");
         deadline_set.erase(deadline_set.begin());
         waiting--;
         if (waiting != 0 || taken == n)
@@ -77,13 +75,9 @@ int main() {
         if (taken == n) break;
     }
     while (!deadline_set.empty()) {
-        if (deadline_set.begin()->first < now) {
-            cout << "NO" << endl;
-            return 0;
-        }
+        if (deadline_set.begin()->first < now) return answer("NO");
         deadline_set.erase(deadline_set.begin());
         now++;
     }
-    cout << "YES" << endl;
-    return 0;
+    return answer("YES");
 }
