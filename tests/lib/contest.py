@@ -17,22 +17,6 @@ import sys
 import tempfile
 import time
 
-def _raise_stack_limit():
-    # Programs re-execute themselves to get their 256 MiB stack unless the
-    # limit is there already; granting it up front halves the start-up cost.
-    try:
-        import resource
-        soft, hard = resource.getrlimit(resource.RLIMIT_STACK)
-        want = 256 * 1024 * 1024
-        if soft != resource.RLIM_INFINITY and soft < want and (
-                hard == resource.RLIM_INFINITY or hard >= want):
-            resource.setrlimit(resource.RLIMIT_STACK, (want, hard))
-    except (ImportError, ValueError, OSError):
-        pass
-
-
-_raise_stack_limit()
-
 SANITIZER_MARKS = (b"ERROR: AddressSanitizer", b"runtime error:",
                    b"ERROR: LeakSanitizer", b"WARNING: AddressSanitizer")
 
@@ -91,13 +75,20 @@ def sanitized():
     return os.environ.get("CONTEST_SANITIZE") == "1"
 
 
+def time_scale():
+    """CONTEST_TIME_SCALE stretches the case tables' time limits and the
+    checks' limits and budgets alike: the sanitizer build runs slower."""
+    return float(os.environ.get("CONTEST_TIME_SCALE", "1"))
+
+
 def _limiter(limits):
     # A number sets soft and hard limits alike, as a shell's ulimit does; a
     # pair (soft, hard) sets them apart, None standing for unlimited.
     if not limits:
         return None
     import resource
-    names = {"as": resource.RLIMIT_AS, "stack": resource.RLIMIT_STACK}
+    names = {"as": resource.RLIMIT_AS, "stack": resource.RLIMIT_STACK,
+             "data": resource.RLIMIT_DATA}
 
     def level(v):
         return resource.RLIM_INFINITY if v is None else v
@@ -118,8 +109,10 @@ def run(program, data=b"", problem=None, args=(), timeout=30.0,
     name the program is started under; in_link: PROBLEM.in as a link there."""
     problem = problem or problem_of(program)
     exe = executable(program)
-    if prefix and os.path.exists(os.path.join(tools_dir(), prefix[0])):
-        prefix = [os.path.join(tools_dir(), prefix[0])] + list(prefix[1:])
+    # Launchers may be chained (setarch -R one_exec): each word that names a
+    # helper runs the built one.
+    prefix = [os.path.join(tools_dir(), w) if os.path.exists(os.path.join(tools_dir(), w))
+              else w for w in prefix]
     work = tempfile.mkdtemp(prefix=program + ".")
     try:
         if write_input and data is not None and not in_is_dir and not in_link:
@@ -276,19 +269,27 @@ def run_case(case):
     # needs the space.
     if flag(opts["release-only"]) and sanitized():
         return None
+    launcher = shlex.split(opts["launcher"] or "")
+    if launcher and not os.path.exists(os.path.join(tools_dir(), launcher[0])) \
+            and not shutil.which(launcher[0]):
+        # CI installs every launcher: a skip there would hide a missing step.
+        if os.environ.get("CI") == "true":
+            return ["[%s] launcher %s is not installed" % (case["name"], launcher[0])]
+        return None
+    timeout = float(opts["timeout"]) * time_scale()
     for prog in run_list:
         want = dict(generic)
         want.update(expect.get(prog, {}))
         r = run(prog, opts["in"], problem=opts["problem"], args=opts["args"],
-                timeout=float(opts["timeout"]), write_input=not flag(opts["no-in"]),
+                timeout=timeout, write_input=not flag(opts["no-in"]),
                 out_is_dir=flag(opts["out-dir"]), stdin=as_bytes(opts["stdin"]),
                 in_is_dir=flag(opts["in-dir"]), out_link=opts["out-link"],
                 limits=opts["limits"], stdout_path=opts["stdout-path"],
-                prefix=shlex.split(opts["launcher"] or ""), argv0=opts["started-as"],
+                prefix=launcher, argv0=opts["started-as"],
                 in_link=opts["in-link"])
         msgs = []
         if r.timed_out:
-            msgs.append("did not end within %ss" % opts["timeout"])
+            msgs.append("did not end within %gs" % timeout)
         if r.sanitizer_report():
             msgs.append("sanitizer report:\n" + r.stderr.decode(errors="replace")[-3000:])
         code = want.get("code", 0)
@@ -346,7 +347,7 @@ class Checks:
 
     def __init__(self):
         self.failed = 0
-        self.scale = float(os.environ.get("CONTEST_TIME_SCALE", "1"))
+        self.scale = time_scale()
 
     def _loop(self, name, gen, count, seconds, seed, body):
         rng = random.Random(seed)
@@ -365,9 +366,8 @@ class Checks:
                 return
         print("ok   %s: %d runs in %.1fs" % (name, done, time.monotonic() - start))
 
-    @staticmethod
-    def _problem_run(prog, data, problem, timeout):
-        r = run(prog, data, problem=problem, timeout=timeout)
+    def _problem_run(self, prog, data, problem, timeout):
+        r = run(prog, data, problem=problem, timeout=timeout * self.scale)
         bad = None
         if r.timed_out:
             bad = "  %s did not end" % prog
