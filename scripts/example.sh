@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-cloak_e}
 problem=${program%%_*}
-bash scripts/build.sh >/dev/null
+# A first build takes a while: say so, with its progress on standard error,
+# apart from the answer.
+echo "building into build/ (scripts/build.sh)..." >&2
+bash scripts/build.sh >&2
 if [ "$program" = testgen ]; then
   read -r -a args < examples/testgen.args
   echo "testgen ${args[*]} wrote to standard output:"
