@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times programs on large generated tests; run by hand, never by CI.
 
-Usage: python3 bench/bench.py [PROBLEM ...]   (default: every bench/*_bench.py)
+Usage: python3 bench/bench.py [NAME ...]   (default: every bench/*_bench.py)
+A NAME is a problem (all its rows) or a program (its rows alone).
 
 Each bench/PROBLEM_bench.py defines CASES, a list of dicts:
   program   the program to time
@@ -76,22 +77,47 @@ def as_bytes(data):
     return data.encode() if isinstance(data, str) else data
 
 
+def load_cases(path):
+    info = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+    mod = importlib.util.module_from_spec(info)
+    info.loader.exec_module(mod)
+    return mod.CASES
+
+
+def select(names):
+    """[(problem, rows)] for the names given: a problem's name takes all its
+    rows, a program's name its own. A name with no rows stops the script, so
+    that a slip of the keyboard does not pass for an empty table."""
+    files = sorted(glob.glob(os.path.join(ROOT, "bench", "*_bench.py")))
+    problems = {os.path.basename(f)[:-9]: f for f in files}
+    chosen, found = [], set()
+    for problem in sorted(problems):
+        programs = {n for n in names if n.split("_")[0] == problem and n != problem}
+        if names and problem not in names and not programs:
+            continue
+        rows = load_cases(problems[problem])
+        if names and problem not in names:
+            rows = [c for c in rows if c["program"] in programs]
+        found |= {problem} | {c["program"] for c in rows}
+        chosen.append((problem, rows))
+    missing = [n for n in names if n not in found]
+    if missing:
+        sys.exit("bench.py: no rows for %s; the problems here: %s" % (
+            " ".join(missing), " ".join(sorted(problems))))
+    return chosen
+
+
 def main(argv):
+    chosen = select(argv)
     if not os.path.exists(TIME):
         sys.exit("bench.py needs GNU time at %s (Debian package: time)" % TIME)
-    files = sorted(glob.glob(os.path.join(ROOT, "bench", "*_bench.py")))
-    if argv:
-        files = [f for f in files if os.path.basename(f)[:-9] in argv]
     load = os.getloadavg()
     print("%s, %d CPUs visible (nproc), load average %.2f %.2f %.2f at start\n" % (
         time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()), os.cpu_count(), *load))
     print("| program | size | median s | peak MiB | I/O floor s | x floor | half size s | exit |")
     print("|---|---|---|---|---|---|---|---|")
-    for path in files:
-        info = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        mod = importlib.util.module_from_spec(info)
-        info.loader.exec_module(mod)
-        for case in mod.CASES:
+    for _, rows in chosen:
+        for case in rows:
             program = case["program"]
             problem = case.get("problem", program.split("_")[0])
             runs = case.get("runs", 5)
