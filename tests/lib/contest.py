@@ -330,7 +330,7 @@ def main_cases(paths):
                 for f in fails:
                     print("FAIL " + f)
     print("%d of %d cases passed" % (total - failed, total) +
-          (", %d skipped in this build" % skipped if skipped else ""))
+          (", %d skipped in this build or for want of a launcher" % skipped if skipped else ""))
     return 1 if failed else 0
 
 
