@@ -8,6 +8,7 @@ command -v gcc >/dev/null || need+=(gcc)
 command -v ninja >/dev/null || need+=(ninja-build)
 command -v python3 >/dev/null || need+=(python3)
 command -v strace >/dev/null || need+=(strace)
+command -v setarch >/dev/null || need+=(util-linux)
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
