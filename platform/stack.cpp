@@ -90,12 +90,12 @@ bool nothing_mapped(uintptr_t low, uintptr_t high) {
 // Whether the stack can grow in place to the whole reserve: the kernel
 // measures the limit from the stack's top, which lies above every string
 // that the start put on it.
-bool room_below_stack(char** argv) {
+bool room_below_stack(char** argv, char** envp) {
     char here;
     uintptr_t sp = reinterpret_cast<uintptr_t>(&here);
     uintptr_t top = sp;
     for (char** a = argv; a && *a; a++) top = top > string_end(*a) ? top : string_end(*a);
-    for (char** e = environ; e && *e; e++) top = top > string_end(*e) ? top : string_end(*e);
+    for (char** e = envp; e && *e; e++) top = top > string_end(*e) ? top : string_end(*e);
     if (const char* name = reinterpret_cast<const char*>(getauxval(AT_EXECFN)))
         top = top > string_end(name) ? top : string_end(name);
     if (top < stack_reserve + stack_gap + (8 << 20)) return false;
@@ -111,7 +111,8 @@ bool room_below_stack(char** argv) {
 // so /proc/self/exe is the loader). One read of the status file, into a
 // buffer of its own, so the start's calls stay the same from run to run.
 bool may_execute_again() {
-    // The kernel gives no interpreter base where it started the loader itself.
+    // The kernel gives no interpreter base where it started the loader
+    // itself (the programs are all linked dynamically).
     if (getauxval(AT_BASE) == 0) return false;
     static char status[16384];
     int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
@@ -142,12 +143,12 @@ void execute_with_reserve(rlimit lim, char** argv) {
     execve("/proc/self/exe", argv, environ);
 }
 
-__attribute__((constructor(101))) void reserve_stack(int, char** argv, char**) {
+__attribute__((constructor(101))) void reserve_stack(int, char** argv, char** envp) {
     rlimit lim;
     if (getrlimit(RLIMIT_STACK, &lim) != 0) return;
     if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= stack_reserve) return;
     bool hard_allows = lim.rlim_max == RLIM_INFINITY || lim.rlim_max >= stack_reserve;
-    if (hard_allows && room_below_stack(argv)) {
+    if (hard_allows && room_below_stack(argv, envp)) {
         rlimit raised = lim;
         raised.rlim_cur = stack_reserve;
         if (setrlimit(RLIMIT_STACK, &raised) == 0) return;
