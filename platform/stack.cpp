@@ -98,7 +98,7 @@ bool room_below_stack(char** argv, char** envp) {
     for (char** e = envp; e && *e; e++) top = top > string_end(*e) ? top : string_end(*e);
     if (const char* name = reinterpret_cast<const char*>(getauxval(AT_EXECFN)))
         top = top > string_end(name) ? top : string_end(name);
-    if (top < stack_reserve + stack_gap + (8 << 20)) return false;
+    if (top < stack_reserve + stack_gap) return false;
     uintptr_t low = (top - stack_reserve - stack_gap) & ~(page - 1);
     // The stack's own mapping reaches a little below where the start stands
     // (the kernel gives it 128 KiB to begin with): the probe stops short of it.
@@ -127,19 +127,16 @@ bool may_execute_again() {
            std::strncmp(filter + 10, "0\n", 2) == 0;
 }
 
-void raise_soft_limit(rlimit lim, rlim_t to) {
+bool raise_soft_limit(rlimit lim, rlim_t to) {
     lim.rlim_cur = to;
-    setrlimit(RLIMIT_STACK, &lim);
+    return setrlimit(RLIMIT_STACK, &lim) == 0;
 }
 
 // Returns where the limit cannot be raised or the execve fails; the soft
 // limit then stays raised, giving what room there is below the stack.
 void execute_with_reserve(rlimit lim, char** argv) {
     if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < stack_reserve) return;
-    if (!may_execute_again()) return;
-    rlimit raised = lim;
-    raised.rlim_cur = stack_reserve;
-    if (setrlimit(RLIMIT_STACK, &raised) != 0) return;
+    if (!may_execute_again() || !raise_soft_limit(lim, stack_reserve)) return;
     execve("/proc/self/exe", argv, environ);
 }
 
@@ -148,11 +145,8 @@ __attribute__((constructor(101))) void reserve_stack(int, char** argv, char** en
     if (getrlimit(RLIMIT_STACK, &lim) != 0) return;
     if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= stack_reserve) return;
     bool hard_allows = lim.rlim_max == RLIM_INFINITY || lim.rlim_max >= stack_reserve;
-    if (hard_allows && room_below_stack(argv, envp)) {
-        rlimit raised = lim;
-        raised.rlim_cur = stack_reserve;
-        if (setrlimit(RLIMIT_STACK, &raised) == 0) return;
-    }
+    if (hard_allows && room_below_stack(argv, envp) && raise_soft_limit(lim, stack_reserve))
+        return;
     rlimit space;
     bool space_limited = getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY;
     if (space_limited) {

@@ -1,16 +1,14 @@
 """bench.py's names: a problem takes its rows, a program its own, and a name
 with no rows stops at once instead of printing an empty table."""
 import glob
-import importlib.util
 import os
 import subprocess
 import sys
 
 root = sys.argv[1]
 script = os.path.join(root, "bench", "bench.py")
-spec = importlib.util.spec_from_file_location("bench", script)
-bench = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bench)
+sys.path.insert(0, os.path.dirname(script))
+import bench  # noqa: E402
 problems = sorted(os.path.basename(f)[:-9]
                   for f in glob.glob(os.path.join(root, "bench", "*_bench.py")))
 failed = []

@@ -57,8 +57,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 # ------------------------------------------------------------------ inputs
 
-def library_issue():
-    # The issue's test: every request can be served (YES). A request read as
+def library_all_served():
+    # Every request can be served (YES). A request read as
     # a cut number, with the rest of the line missing, can never be: the
     # early NO.
     n = 100000
@@ -132,7 +132,7 @@ def pots(n):
 
 
 INPUTS = {
-    "library": library_issue,
+    "library": library_all_served,
     "library-late-no": library_late_no,
     "tarnivel": lambda: tarnivel(20000, 0),
     "tarnivel-brute": lambda: tarnivel(400, 200),
