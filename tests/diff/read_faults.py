@@ -20,7 +20,7 @@ on the input's read K. Every such run must
   or two lines, exit code 2, when the program stopped on the input the failed
   read cut short and the platform's exit check then found the read error
   (`PROGRAM: query 12: k = 0 names no present segment`, then
-  `PROGRAM: cannot read PROBLEM.in`): the top README's "Two lines".
+  `PROGRAM: cannot read PROBLEM.in`): "Two lines" in platform/README.md.
 
 library_b, exhibition_e, strength_f and mervalt_c, whose READMEs promise the
 stop for every read error, must end with `PROGRAM: cannot read PROBLEM.in`
