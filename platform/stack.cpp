@@ -46,10 +46,14 @@ constexpr uintptr_t page = 4096;
 // Lowest usable byte of the own stack; null while main keeps the system's.
 char* own_stack = nullptr;
 
+// Mapped as growing down, which the kernel counts as stack, not as data: a
+// data limit (ulimit -d) that holds the program's heap still holds it. The
+// guard keeps the flag when mprotect splits it off, and faults all the same.
 bool map_own_stack() {
 #if defined(__x86_64__)
     void* base = mmap(nullptr, guard_size + stack_reserve, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK | MAP_GROWSDOWN,
+                      -1, 0);
     if (base == MAP_FAILED) return false;
     if (mprotect(base, guard_size, PROT_NONE) != 0) {
         munmap(base, guard_size + stack_reserve);
@@ -154,7 +158,7 @@ __attribute__((constructor(101))) void reserve_stack(int, char** argv, char** en
         execute_with_reserve(lim, argv);
         if (map_own_stack()) return;
     } else {
-        // Fails under strict overcommit or a data limit, for one.
+        // Fails under strict overcommit, for one.
         if (map_own_stack()) return;
         execute_with_reserve(lim, argv);
     }
